@@ -165,10 +165,11 @@ TEST_F(ConversationCommand, ManiaMapsThirtyThreePicksOntoThirtyLines)
     ASSERT_EQ(picksOfLine.size(), 30u);
     const std::map<int, std::vector<int>> twice = {{14, {14, 15}}, {18, {19, 21}}, {24, {26, 27}}};
     for (const auto& [lineNumber, picks] : picksOfLine) {
-        if (twice.contains(lineNumber))
+        if (twice.contains(lineNumber)) {
             EXPECT_EQ(picks, twice.at(lineNumber)) << lineNumber;
-        else
+        } else {
             EXPECT_EQ(picks.size(), 1u) << lineNumber;
+        }
     }
     const std::pair<int, int> samples[] = {{1, 1}, {13, 13}, {16, 15}, {18, 17}, {20, 19}, {22, 20},
                                            {25, 23}, {28, 25}, {33, 30}};

@@ -47,8 +47,9 @@ TEST(Definitions, RevealRulesOnlyOpenButtonsHiddenAtStart)
     for (const CommandDef* command : answeringCommands()) {
         for (const RevealRule& rule : command->reveals)
             EXPECT_FALSE(start.visible(rule.show)) << slot(command->button);
-        if (command->lineReveal)
+        if (command->lineReveal) {
             EXPECT_FALSE(start.visible(command->lineReveal->show));
+        }
     }
 }
 

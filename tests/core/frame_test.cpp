@@ -85,7 +85,7 @@ TEST_F(Click, ARuleThatHoldsForAVisibleButtonChangesNothingAndNoButtonIsHidden)
 
 TEST_F(Click, ParametersStopAtTheEndsOfTheirRange)
 {
-    constexpr CommandDef push{.button = Command9, .picks = 1, .lines = threeLines.first<1>(),
+    constexpr CommandDef push{.button = Command9, .picks = 1, .lines = std::span(threeLines).first<1>(),
                               .changes = {{love, +8}, {h, -8}}};
     params.love = std::numeric_limits<std::int16_t>::max() - 3;
     params.h = std::numeric_limits<std::int16_t>::min() + 3;
