@@ -13,6 +13,7 @@
 #include "svg_overlay.h"
 
 #include <QFile>
+#include <QHash>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -50,7 +51,6 @@ QImage render(const QByteArray &svg, QSize size, const QString &name)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return image;
 }
@@ -84,10 +84,37 @@ QImage bakePicture(const QByteArray &svg, const QString &name)
     return indexed;
 }
 
-// The icon: 15 colours without dithering (dots would be noise at 32 pixels) and one transparent.
+// Shrinks by a whole factor, giving each pixel the colour that covers most of its block.
+// Unlike averaging, this keeps the drawing's own flat colours and crisp one-pixel lines.
+QImage shrinkByMajority(const QImage &big, int factor)
+{
+    QImage small(big.width() / factor, big.height() / factor, QImage::Format_ARGB32);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            QHash<QRgb, int> votes;
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    const QRgb c = big.pixel(x * factor + dx, y * factor + dy);
+                    ++votes[qAlpha(c) < 128 ? 0u : (c | 0xff000000u)];
+                }
+            QRgb best = 0;
+            int bestVotes = -1;
+            for (auto it = votes.cbegin(); it != votes.cend(); ++it)
+                if (it.value() > bestVotes || (it.value() == bestVotes && it.key() < best))
+                    best = it.key(), bestVotes = it.value();
+            small.setPixel(x, y, best);
+        }
+    return small;
+}
+
+// The icon: 15 colours and one transparent, no dithering. At 32 pixels and 16 colours,
+// blended edge colours would crowd out the small dark details, so the drawing is rendered
+// large and shrunk by majority rather than antialiased.
 QImage bakeIcon(const QByteArray &svg, const QString &name)
 {
-    const QImage argb = render(svg, iconSize, name).convertToFormat(QImage::Format_ARGB32);
+    constexpr int factor = 8;
+    const QImage argb = shrinkByMajority(
+        render(svg, iconSize * factor, name).convertToFormat(QImage::Format_ARGB32), factor);
     const QList<QRgb> opaque = palette::choose(argb, 15);
     QImage indexed = palette::apply(argb, opaque, false);
     QList<QRgb> colours = opaque;

@@ -11,8 +11,9 @@ namespace {
 
 QStringList pictureNames() { return QString(VELUNE_PICTURES).split(','); }
 
-// Velune's face in the default picture: from the fringe to the chin, cheek to cheek.
-constexpr QRect faceArea(50, 20, 100, 110);
+// Velune's head in the default picture, from the crown to the chin and from one side of
+// the hair to the other: an expression may change anything in here and nothing outside.
+constexpr QRect faceArea(58, 18, 84, 74);
 
 QString resourcePath(const QString &name) { return ":/pictures/" + name + ".bmp"; }
 
