@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-ipafont-gothic fontconfig
-  xvfb xdotool x11-utils binutils-mingw-w64-x86-64
+  xvfb xdotool binutils-mingw-w64-x86-64 desktop-file-utils
 )
 
 install_missing() {
