@@ -30,6 +30,9 @@ void WrappingButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    // Show which button Enter presses from the start, not only after the Tab key was used.
+    if (option.state & QStyle::State_HasFocus)
+        option.state |= QStyle::State_KeyboardFocusChange;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     if (face_.isValid()) {

@@ -151,6 +151,8 @@ void LifecycleTest::startButtonBringsBackTheMainScreenUnchanged()
     QPointer<Form1> main = windows->mainScreen();
     random->force(5, 45);  // the hint line, which reveals the status button
     click(main, "Command1");
+    random->force(1, 9);
+    click(main, "Command8");  // the tease: her cross face
     const QString said = speech(main);
     const velune::Params before = windows->params();
 
@@ -161,8 +163,11 @@ void LifecycleTest::startButtonBringsBackTheMainScreenUnchanged()
     QCOMPARE(openWindows(), QStringList{"Form1"});
     QCOMPARE(speech(main), said);
     QVERIFY(main->findChild<QWidget*>("Command30")->isVisible());
+    QVERIFY(main->findChild<QWidget*>("Image4")->isVisible());
     QCOMPARE(windows->params().love, before.love);
-    QCOMPARE(windows->params().love, std::int16_t(1));
+    QCOMPARE(windows->params().pow, before.pow);
+    QCOMPARE(windows->params().h, before.h);
+    QCOMPARE(windows->params().h, std::int16_t(1));
 }
 
 void LifecycleTest::mainScreenClosedWithItsFrameComesBackFresh()

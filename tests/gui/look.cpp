@@ -51,7 +51,8 @@ QRect inkRect(const QFont& font, const QSize& box, int flags, const QString& tex
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(margin, margin), box), flags, text);
+        // Unclipped, so whatever does not fit shows outside the box.
+        painter.drawText(QRect(QPoint(margin, margin), box), flags | Qt::TextDontClip, text);
     }
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {

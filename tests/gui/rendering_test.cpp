@@ -42,7 +42,7 @@ void RenderingTest::mainScreenAtStart()
     velune::Params params;
     Form1 form(params);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form));  // as it opens: Command1 has the focus
     const QImage image = look::render(&form, "form1_start.png");
     QCOMPARE(image.size(), QSize(559, 416));
 
@@ -79,7 +79,7 @@ void RenderingTest::startScreen()
 {
     Form2 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form));  // as it opens: the start button has the focus
     const QImage image = look::render(&form, "form2.png");
     QCOMPARE(image.size(), QSize(451, 279));
     QCOMPARE(at(image, 5, 5), QColor(128, 128, 255));        // light blue
