@@ -9,18 +9,10 @@ using kit::layoutFont;
 using kit::twipsRect;
 
 Form2::Form2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, kit::windowFrame)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("START"));
-    setGeometry(45, 50, 451, 279);
-    setFixedSize(451, 279);
-    setFont(kit::defaultFont());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, layoutColour(0x00FF8080));
-    setPalette(background);
-    setAutoFillBackground(true);
+    kit::setUpWindow(this, QStringLiteral("Form2"), QStringLiteral("START"), twipsRect(675, 750, 6765, 4185),
+                     layoutColour(0x00FF8080));
 
     // Made from the bottom up: each label lies over the one made before it.
     kit::addLabel(this, "Label1", twipsRect(2520, 120, 1815, 615), QStringLiteral("Velune"),

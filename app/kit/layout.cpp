@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace kit {
 
@@ -17,6 +18,20 @@ QFont layoutFont(double points, bool bold, bool italic)
 QFont defaultFont()
 {
     return layoutFont(9.0);
+}
+
+void setUpWindow(QWidget* window, const QString& name, const QString& caption, const QRect& innerArea,
+                 const QColor& background)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setGeometry(innerArea);
+    window->setFixedSize(innerArea.size());
+    window->setFont(defaultFont());
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
 }
 
 void installLayoutFont()

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QRect>
 
+class QWidget;
+
 // The windows are laid out in twips, with colours stored as &H00BBGGRR& and fonts sized in
 // points; these turn the layout's numbers into Qt's.
 namespace kit {
@@ -34,6 +36,15 @@ QFont defaultFont();
 // Maps the layout's family onto IPA P Gothic, which has the same metrics and every glyph the
 // captions use. Call once, before the first window is made.
 void installLayoutFont();
+
+// The frame both windows have: a title bar with the system menu, minimise and close buttons.
+inline constexpr Qt::WindowFlags windowFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Gives a window of the layout its name, caption, inner area (fixed in size), window font
+// and background colour.
+void setUpWindow(QWidget* window, const QString& name, const QString& caption, const QRect& innerArea,
+                 const QColor& background);
 
 // The Fusion style, so both windows are drawn the same on every desktop.
 void installLayoutStyle();

@@ -32,22 +32,14 @@ QString caption(Button button)
 }  // namespace
 
 Form1::Form1(velune::Params& params, velune::RandomSource* random, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, kit::windowFrame),
       params_(params),
       random_(random ? *random : clock_),
       screen_(velune::ScreenState::startState())
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("べるね　メイン"));
+    kit::setUpWindow(this, QStringLiteral("Form1"), QStringLiteral("べるね　メイン"),
+                     twipsRect(240, 705, 8385, 6240), layoutColour(0x00000080));
     setWindowIcon(QIcon(QString::fromLatin1(velune_assets::iconPath)));
-    setGeometry(16, 47, 559, 416);
-    setFixedSize(559, 416);
-    setFont(kit::defaultFont());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, layoutColour(0x00000080));
-    setPalette(background);
-    setAutoFillBackground(true);
 
     // Siblings are drawn in the order they are made, the last on top.
     addLabels();
