@@ -62,6 +62,9 @@ void Form1::addLabels()
     speech_ = kit::addLabel(this, "Label1", twipsRect(3480, 240, 4455, 2055), QString(),
                             layoutColour(0x00000000), layoutFont(15.75, true));
     kit::setOpaque(speech_, layoutColour(0x000080FF));
+    // The font's bold is made by thickening the regular face, which lifts the tops of tall
+    // glyphs one pixel above the ascent; start the text one pixel down so none is cut.
+    speech_->setContentsMargins(0, 1, 0, 0);
 
     // Image1 lies between the speech label and the title labels.
     addPicture(Box::Image1);
