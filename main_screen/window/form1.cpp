@@ -23,9 +23,6 @@ QString caption(Button button)
 {
     if (const velune::CommandDef* command = velune::commandFor(button))
         return QString::fromStdU16String(std::u16string(command->caption));
-    for (const velune::Outfit& outfit : velune::outfits())
-        if (outfit.button == button)
-            return QString::fromStdU16String(std::u16string(outfit.caption));
     return form1::fixedCaption(button);
 }
 

@@ -26,19 +26,35 @@ TEST(Definitions, NoTwoLinesOfOneCommandAreAlikeButPraiseFiveAndTen)
     }
 }
 
-TEST(Definitions, ButtonsAndPicturesAreEachUsedOnce)
+TEST(Definitions, EveryButtonHasOneRoleAndEveryOutfitItsOwnPicture)
 {
     std::set<Button> buttons{Button::Command2, Button::Command3, Button::Command30};
-    for (const CommandDef* command : answeringCommands())
+    std::set<Box> outfitPictures;
+    for (const CommandDef* command : answeringCommands()) {
         EXPECT_TRUE(buttons.insert(command->button).second) << slot(command->button);
-    std::set<Box> boxes{Box::Image3, Box::Image4};
-    for (const Outfit& outfit : outfits()) {
-        EXPECT_TRUE(buttons.insert(outfit.button).second) << slot(outfit.button);
-        EXPECT_TRUE(boxes.insert(outfit.picture).second) << depth(outfit.picture);
-        EXPECT_FALSE(outfit.caption.empty());
+        EXPECT_FALSE(command->caption.empty());
+        if (command->picture != Box::Image3 && command->picture != Box::Image4) {
+            EXPECT_TRUE(outfitPictures.insert(command->picture).second) << depth(command->picture);
+        }
     }
     EXPECT_EQ(buttons.size(), buttonSlots - 1);
-    EXPECT_EQ(boxes.size(), boxCount);
+    EXPECT_EQ(outfitPictures.size(), boxCount - 2);
+}
+
+TEST(Definitions, EveryButtonHiddenAtStartHasARuleThatRevealsIt)
+{
+    const ScreenState start = ScreenState::startState();
+    std::set<Button> revealed;
+    for (const CommandDef* command : answeringCommands()) {
+        for (const RevealRule& rule : command->reveals)
+            revealed.insert(rule.show);
+        if (command->lineReveal)
+            revealed.insert(command->lineReveal->show);
+    }
+    for (std::size_t b = 1; b < buttonSlots; ++b)
+        if (!start.buttonVisible[b]) {
+            EXPECT_TRUE(revealed.contains(static_cast<Button>(b))) << "Command" << b;
+        }
 }
 
 TEST(Definitions, RevealRulesOnlyOpenButtonsHiddenAtStart)

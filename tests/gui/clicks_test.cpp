@@ -36,7 +36,7 @@ private slots:
     void statusButtonWritesTheStatusLine();
     void conversationCommands_data();
     void conversationCommands();
-    void buttonsThatDoNothingYet();
+    void outfitsAnswerThroughTheWidgets();
 
 private:
     kit::WrappingButton* button(const QString& name) const
@@ -188,20 +188,33 @@ void ClicksTest::conversationCommands()
     QCOMPARE(visibleButtons(), expected);
 }
 
-// Until the outfit commands are there, their buttons answer nothing.
-void ClicksTest::buttonsThatDoNothingYet()
+// Sports reveals the track suit, the track suit the cheerleader outfit; each shows its own
+// picture, drawn, over every other box, and a conversation brings the default look back.
+void ClicksTest::outfitsAnswerThroughTheWidgets()
 {
+    params = {.love = 13, .pow = 29};
+    click("Command34", 1);
+    QVERIFY(button("Command18")->isVisible());
+    QVERIFY(button("Command29")->isVisible());
+
+    click("Command18", 2);
+    QCOMPARE(topPicture(), QStringLiteral("Image1"));
+    QVERIFY(!form->findChild<QLabel*>("Image1")->pixmap().isNull());
+    QVERIFY(!button("Command4")->isVisible());
+
+    params.love = 80;
+    params.h = 150;
+    click("Command18", 5);
+    QVERIFY(button("Command4")->isVisible());
+
+    click("Command4", 3);
+    QCOMPARE(topPicture(), QStringLiteral("Image15"));
+    QVERIFY(!form->findChild<QLabel*>("Image15")->pixmap().isNull());
+    const velune::CommandDef* cheer = velune::commandFor(Button::Command4);
+    QCOMPARE(speech(), QString::fromStdU16String(std::u16string(cheer->lines[2])));
+
     click("Command1", 2);
-    const QString said = speech();
-    for (auto* b : form->findChildren<kit::WrappingButton*>()) {
-        const Button id = static_cast<Button>(b->objectName().mid(7).toInt());
-        if (velune::commandFor(id) || id == Button::Command2 || id == Button::Command3
-            || id == Button::Command30)
-            continue;
-        b->show();
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCOMPARE(speech(), said);
-    }
+    QCOMPARE(topPicture(), QStringLiteral("Image3"));
 }
 
 QTEST_MAIN(ClicksTest)

@@ -131,10 +131,6 @@ void TextFitTest::captionsHaveTheirGlyphs_data()
                                     : qobject_cast<QLabel*>(w)->text();
         QTest::newRow(qPrintable(rowName(w))) << w->font() << caption;
     }
-    // Outfit buttons are hidden at start; their captions are checked here too.
-    const QFont buttons = form1->findChild<QWidget*>("Command1")->font();
-    for (const velune::Outfit& outfit : velune::outfits())
-        QTest::newRow(qPrintable("outfit " + text(outfit.caption))) << buttons << text(outfit.caption);
 }
 
 void TextFitTest::captionsHaveTheirGlyphs()
