@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "core/commands.h"
 #include "forced_random.h"
 #include "form1.h"
 #include "form2.h"
@@ -34,6 +35,7 @@ private slots:
 
     void mainScreenAtStart();
     void mainScreenTalking();
+    void mainScreenInOutfits();
     void startScreen();
 };
 
@@ -73,6 +75,43 @@ void RenderingTest::mainScreenTalking()
 
     QVERIFY(hasInk(image, QRect(232, 16, 297, 30), Qt::black));  // the reply, in black
     QCOMPARE(at(image, 525, 150), QColor(255, 128, 0));
+}
+
+// An outfit's picture is what the window shows, drawn over the default look; the track suit,
+// the lowest box of all, too, once it is the only box left visible.
+void RenderingTest::mainScreenInOutfits()
+{
+    velune::Params params;
+    velune::testing::ForcedRandom random;
+    Form1 form(params, &random);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage base = form.findChild<QLabel*>("Image3")->pixmap().toImage();
+
+    for (const char* outfit : {"Command33", "Command18"}) {
+        auto* button = form.findChild<kit::WrappingButton*>(outfit);
+        button->show();
+        random.force(1, velune::commandFor(static_cast<velune::Button>(QByteArray(outfit).mid(7).toInt()))->picks);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QImage image = look::render(&form, QStringLiteral("form1_%1.png").arg(outfit));
+
+        const QLabel* top = nullptr;
+        for (auto* box : form.findChildren<QLabel*>())
+            if (box->objectName().startsWith("Image") && box->isVisible())
+                top = box;
+        QVERIFY(top);
+        const QImage picture = top->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture != base);
+        int differing = 0;
+        for (int y = 0; y < picture.height(); y += 3)
+            for (int x = 0; x < picture.width(); x += 3)
+                if (picture.pixelColor(x, y) != base.pixelColor(x, y)) {
+                    ++differing;
+                    QCOMPARE(at(image, 16 + x, 16 + y), picture.pixelColor(x, y));
+                }
+        QVERIFY(differing > 100);
+    }
 }
 
 void RenderingTest::startScreen()
