@@ -7,22 +7,14 @@
 namespace velune {
 namespace {
 using namespace define;
+using testing::ClickCase;
+using testing::RevealCase;
 
 using ConversationCommand = testing::ClickFixture;
 
-struct Triple {
-    std::int16_t love, pow, h;
-};
-
 TEST_F(ConversationCommand, OneClickFromAGivenStateEndsWithTheseValuesAndThisPicture)
 {
-    struct Case {
-        Button button;
-        int pick;
-        Triple before, after;
-        Box picture;
-    };
-    constexpr Case cases[] = {
+    constexpr ClickCase cases[] = {
         {Command5, 1, {0, 0, 0}, {2, 2, -1}, Image3},
         {Command6, 1, {0, 0, 0}, {3, 3, 1}, Image3},
         {Command6, 3, {0, 0, 0}, {3, 3, 1}, Image3},
@@ -47,18 +39,7 @@ TEST_F(ConversationCommand, OneClickFromAGivenStateEndsWithTheseValuesAndThisPic
         {Command32, 33, {0, 0, 0}, {-1, -1, 2}, Image3},
         {Command34, 14, {0, 0, 0}, {0, 1, 0}, Image3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "Command" << slot(c.button) << " pick " << c.pick);
-        params = {.love = c.before.love, .pow = c.before.pow, .h = c.before.h};
-        screen = ScreenState::startState();
-        screen.showPicture(Image12);  // an outfit shown before
-        click(c.button, c.pick);
-        EXPECT_EQ(params.love, c.after.love);
-        EXPECT_EQ(params.pow, c.after.pow);
-        EXPECT_EQ(params.h, c.after.h);
-        EXPECT_EQ(screen.topPicture(), c.picture);
-        EXPECT_TRUE(screen.visible(Image3));
-    }
+    checkClicks(cases);
 }
 
 TEST_F(ConversationCommand, TeasingShowsTheExpressionAndLeavesTheBoxesBelowIt)
@@ -74,13 +55,7 @@ TEST_F(ConversationCommand, TeasingShowsTheExpressionAndLeavesTheBoxesBelowIt)
 
 TEST_F(ConversationCommand, RevealRulesOpenTheirButtonsExactlyAtTheirThresholds)
 {
-    struct Case {
-        Button button;
-        Triple before;
-        Button revealed;
-        bool expected;
-    };
-    constexpr Case cases[] = {
+    constexpr RevealCase cases[] = {
         {Command5, {18, 0, 7}, Command14, true},     // ends 20, 2, 6
         {Command5, {17, 0, 7}, Command14, false},    // love 19
         {Command5, {18, 0, 6}, Command14, false},    // h 5 is not above 5
@@ -125,14 +100,7 @@ TEST_F(ConversationCommand, RevealRulesOpenTheirButtonsExactlyAtTheirThresholds)
         {Command34, {12, 29, 0}, Command18, false},
         {Command34, {13, 28, 0}, Command18, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "Command" << slot(c.button) << " from " << c.before.love << ", "
-                                          << c.before.pow << ", " << c.before.h);
-        params = {.love = c.before.love, .pow = c.before.pow, .h = c.before.h};
-        screen = ScreenState::startState();
-        click(c.button, 1);
-        EXPECT_EQ(screen.visible(c.revealed), c.expected);
-    }
+    checkReveals(cases);
 }
 
 TEST_F(ConversationCommand, SportsCanRevealTwoOutfitsInOneClick)

@@ -6,22 +6,14 @@
 namespace velune {
 namespace {
 using namespace define;
+using testing::ClickCase;
+using testing::RevealCase;
 
 using OutfitCommand = testing::ClickFixture;
 
-struct Triple {
-    std::int16_t love, pow, h;
-};
-
 TEST_F(OutfitCommand, OneClickShowsItsOwnPictureOnTopAndMovesTheParameters)
 {
-    struct Case {
-        Button button;
-        int pick;
-        Triple before, after;
-        Box picture;
-    };
-    constexpr Case cases[] = {
+    constexpr ClickCase cases[] = {
         {Command4, 4, {10, 10, 10}, {9, 8, 14}, Image15},
         {Command10, 5, {10, 10, 10}, {8, 9, 13}, Image6},
         {Command12, 3, {-5, 0, 0}, {0, 1, -2}, Image12},   // -2, then the floor
@@ -40,19 +32,7 @@ TEST_F(OutfitCommand, OneClickShowsItsOwnPictureOnTopAndMovesTheParameters)
         {Command29, 5, {0, 0, 0}, {1, 3, -2}, Image21},
         {Command33, 4, {0, 0, 0}, {1, 2, -1}, Image25},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "Command" << slot(c.button) << " pick " << c.pick);
-        params = {.love = c.before.love, .pow = c.before.pow, .h = c.before.h};
-        screen = ScreenState::startState();
-        screen.showPicture(Image12);  // another outfit shown before
-        const Answer a = click(c.button, c.pick);
-        EXPECT_EQ(a.line, c.pick);
-        EXPECT_EQ(screen.speech, line(c.button, c.pick));
-        EXPECT_EQ(params.love, c.after.love);
-        EXPECT_EQ(params.pow, c.after.pow);
-        EXPECT_EQ(params.h, c.after.h);
-        EXPECT_EQ(screen.topPicture(), c.picture);
-    }
+    checkClicks(cases);
 }
 
 TEST_F(OutfitCommand, TheTrackSuitAtTheBottomOfTheStackHidesEveryOtherBox)
@@ -77,13 +57,7 @@ TEST_F(OutfitCommand, AConversationAfterAnOutfitBringsTheDefaultPictureBack)
 
 TEST_F(OutfitCommand, RevealRulesOpenTheirButtonsExactlyAtTheirThresholds)
 {
-    struct Case {
-        Button button;
-        Triple before;
-        Button revealed;
-        bool expected;
-    };
-    constexpr Case cases[] = {
+    constexpr RevealCase cases[] = {
         {Command4, {81, 0, 71}, Command29, true},         // ends 80, -2, 75
         {Command4, {80, 0, 71}, Command29, false},
         {Command4, {81, 0, 70}, Command29, false},
@@ -108,14 +82,7 @@ TEST_F(OutfitCommand, RevealRulesOpenTheirButtonsExactlyAtTheirThresholds)
         {Command29, {118, 0, 122}, Command26, false},
         {Command29, {119, 0, 121}, Command26, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "Command" << slot(c.button) << " from " << c.before.love << ", "
-                                          << c.before.pow << ", " << c.before.h);
-        params = {.love = c.before.love, .pow = c.before.pow, .h = c.before.h};
-        screen = ScreenState::startState();
-        click(c.button, 1);
-        EXPECT_EQ(screen.visible(c.revealed), c.expected);
-    }
+    checkReveals(cases);
 }
 
 TEST_F(OutfitCommand, CheerleaderCanRevealSwimsuitAndQipaoInOneClick)
